@@ -53,32 +53,28 @@ void measureOwnTerms(int side, uint32_t wanted, SideTerms& t) {
     if (wanted & termBit(TERM_TOUCHING)) t.value[TERM_TOUCHING] = touchingPairs(side);
 }
 
-// measureSharedTerms() measures the terms that depend on both sides' pieces, and the counts the
-// position keeps.
-SideTerms measureSharedTerms(int side, uint32_t wanted) {
-    SideTerms t{};
-    game.obstruction = 0;
-    t.value[TERM_DISTANCE] = connectionDistance(side);
-    t.value[TERM_OBSTRUCTION] = game.obstruction;
-    t.value[TERM_MOVES] = game.sideMoveCount[side];
-    t.value[TERM_CAPTURES] = game.sideCaptureCount[side];
-    t.value[TERM_GROUPS] = game.groupCount[side];
-    if (wanted & termBit(TERM_EDGE_MOVES)) t.value[TERM_EDGE_MOVES] = edgeMoves(side);
-    return t;
+// measureSharedTerms() measures both sides' terms that depend on the pieces of both, and the counts
+// the position keeps; the moves to the edge of both sides are counted in one pass over the lines.
+void measureSharedTerms(uint32_t wanted, SideTerms sides[2]) {
+    for (int side = 0; side < 2; ++side) {
+        SideTerms& t = sides[side];
+        t = SideTerms{};
+        game.obstruction = 0;
+        t.value[TERM_DISTANCE] = connectionDistance(side);
+        t.value[TERM_OBSTRUCTION] = game.obstruction;
+        t.value[TERM_MOVES] = game.sideMoveCount[side];
+        t.value[TERM_CAPTURES] = game.sideCaptureCount[side];
+        t.value[TERM_GROUPS] = game.groupCount[side];
+    }
+    if (wanted & termBit(TERM_EDGE_MOVES)) {
+        const EdgeMoves edge = edgeMovesOfBoth();
+        for (int side = 0; side < 2; ++side) sides[side].value[TERM_EDGE_MOVES] = edge.side[side];
+    }
 }
 
-}  // namespace
-
-SideTerms measureTermsAfresh(int side, uint32_t wanted) {
-    SideTerms t = measureSharedTerms(side, wanted);
-    measureOwnTerms(side, wanted & OWN_TERMS, t);
-    return t;
-}
-
-SideTerms measureTerms(int side, uint32_t wanted) {
-    SideTerms t = measureSharedTerms(side, wanted);
-    const uint32_t own = wanted & OWN_TERMS;
-    if (own == 0) return t;
+// keptOwnTerms() puts the wanted terms of the side's own pieces into t: those kept for its
+// arrangement, measured first when they are not kept yet.
+void keptOwnTerms(int side, uint32_t own, SideTerms& t) {
     const uint64_t key = game.sideSquaresKey[side];
     OwnTerms& slot = ownTerms[side][key & (OWN_SLOTS - 1)];
     if (slot.key != key || slot.boardSize != game.boardSize || (slot.measured & own) != own) {
@@ -91,7 +87,20 @@ SideTerms measureTerms(int side, uint32_t wanted) {
     }
     for (int k = 0; k < TERM_COUNT; ++k)
         if (own & termBit(k)) t.value[k] = slot.value[k];
-    return t;
+}
+
+}  // namespace
+
+void measureSidesAfresh(uint32_t wanted, SideTerms sides[2]) {
+    measureSharedTerms(wanted, sides);
+    for (int side = 0; side < 2; ++side) measureOwnTerms(side, wanted & OWN_TERMS, sides[side]);
+}
+
+void measureSides(uint32_t wanted, SideTerms sides[2]) {
+    measureSharedTerms(wanted, sides);
+    const uint32_t own = wanted & OWN_TERMS;
+    if (own == 0) return;
+    for (int side = 0; side < 2; ++side) keptOwnTerms(side, own, sides[side]);
 }
 
 const char* termName(int term) {

@@ -6,7 +6,9 @@
 
 int32_t strongEvaluation() {
     const int q = game.sideToMove;
-    const SideTerms mine = measureTerms(q, WEIGHTED_TERMS), theirs = measureTerms(q ^ 1, WEIGHTED_TERMS);
+    SideTerms sides[2];
+    measureSides(WEIGHTED_TERMS, sides);
+    const SideTerms &mine = sides[q], &theirs = sides[q ^ 1];
     int32_t value = TEMPO_WEIGHT;
     for (int k = 0; k < TERM_COUNT; ++k) value += TERM_WEIGHTS[k] * (mine.value[k] - theirs.value[k]);
     return value;

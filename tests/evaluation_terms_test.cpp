@@ -94,23 +94,24 @@ TEST(EvaluationTerms, MovesByKind) {
     MobilityKinds kinds = countMobility(0);
     EXPECT_EQ(kinds.moves, 8);
     EXPECT_EQ(kinds.toEdge, 5);
-    EXPECT_EQ(edgeMoves(0), 5);
+    EXPECT_EQ(edgeMovesOfBoth().side[0], 5);
     EXPECT_EQ(kinds.captures, 0);
     setUpBoard(5, {{3, 3, 0}, {3, 5, 1}});
     kinds = countMobility(0);
     EXPECT_EQ(kinds.moves, 8);
     EXPECT_EQ(kinds.captures, 1);
     EXPECT_EQ(kinds.toEdge, 2);
-    EXPECT_EQ(edgeMoves(0), 2);
+    EXPECT_EQ(edgeMovesOfBoth().side[0], 2);
 }
 
 // The evaluation is the bonus of the side to move plus the weighted differences of the terms, and
 // a position and its mirror image with the other side to move get the same value.
 TEST(EvaluationTerms, EvaluationIsTheWeightedDifference) {
     setUpBoard(6, {{1, 2, 0}, {1, 3, 0}, {4, 4, 0}, {6, 1, 0}, {2, 5, 1}, {3, 5, 1}, {5, 2, 1}});
-    const SideTerms mine = measureTerms(0, ALL_TERMS), theirs = measureTerms(1, ALL_TERMS);
+    SideTerms sides[2];
+    measureSides(ALL_TERMS, sides);
     int32_t expected = TEMPO_WEIGHT;
-    for (int k = 0; k < TERM_COUNT; ++k) expected += TERM_WEIGHTS[k] * (mine.value[k] - theirs.value[k]);
+    for (int k = 0; k < TERM_COUNT; ++k) expected += TERM_WEIGHTS[k] * (sides[0].value[k] - sides[1].value[k]);
     EXPECT_EQ(strongEvaluation(), expected);
     const int32_t value = strongEvaluation();
     setUpBoard(6, {{1, 2, 1}, {1, 3, 1}, {4, 4, 1}, {6, 1, 1}, {2, 5, 0}, {3, 5, 0}, {5, 2, 0}});
@@ -128,11 +129,14 @@ TEST(EvaluationTerms, KeptTermsAreThoseMeasuredAfresh) {
         for (int ply = 0; ply < 120 && winner() < 0; ++ply) {
             const std::vector<Move> moves = testing_support::legalMoves();
             if (moves.empty()) break;
+            SideTerms kept[2], fresh[2];
+            measureSides(ALL_TERMS, kept);
+            measureSidesAfresh(ALL_TERMS, fresh);
+            const EdgeMoves edge = edgeMovesOfBoth();
             for (int side = 0; side < 2; ++side) {
-                const SideTerms kept = measureTerms(side, ALL_TERMS), fresh = measureTermsAfresh(side, ALL_TERMS);
                 for (int k = 0; k < TERM_COUNT; ++k)
-                    ASSERT_EQ(kept.value[k], fresh.value[k]) << termName(k) << " of side " << side << ", size " << size;
-                ASSERT_EQ(edgeMoves(side), countMobility(side).toEdge) << "side " << side << ", size " << size;
+                    ASSERT_EQ(kept[side].value[k], fresh[side].value[k]) << termName(k) << " of side " << side << ", size " << size;
+                ASSERT_EQ(edge.side[side], countMobility(side).toEdge) << "side " << side << ", size " << size;
             }
             commitMove(moves[random() % moves.size()]);
         }

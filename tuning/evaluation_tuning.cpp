@@ -16,9 +16,10 @@ std::string collectPositions(const std::string& recordText, int firstPly, std::v
     for (size_t ply = 0; ply < record.moves.size(); ++ply) {
         if (static_cast<int>(ply) >= firstPly && winner() < 0) {
             const int side = game.sideToMove;
-            const SideTerms mine = measureTerms(side, ALL_TERMS), theirs = measureTerms(side ^ 1, ALL_TERMS);
+            SideTerms sides[2];
+            measureSides(ALL_TERMS, sides);
             TuningPosition p;
-            for (int k = 0; k < TERM_COUNT; ++k) p.difference[k] = mine.value[k] - theirs.value[k];
+            for (int k = 0; k < TERM_COUNT; ++k) p.difference[k] = sides[side].value[k] - sides[side ^ 1].value[k];
             p.result = won < 0 ? 0.5 : won == side ? 1.0 : 0.0;
             positions.push_back(p);
         }
