@@ -29,6 +29,21 @@ struct SideTerms {
     int32_t value[TERM_COUNT];
 };
 
+// The weight of a term depends on the board's size: the evaluation has a set of weights for a small
+// board and one for a large board, and between the two each weight goes linearly with the size, so
+// that a term may matter more on a large board than on a small one. Smaller boards take the small
+// board's weights.
+enum WeightBoard { SMALL_BOARD_WEIGHTS, LARGE_BOARD_WEIGHTS, WEIGHT_BOARD_COUNT };
+constexpr int SMALL_WEIGHT_BOARD = 8, LARGE_WEIGHT_BOARD = 16;
+constexpr int WEIGHT_BOARD_STEPS = LARGE_WEIGHT_BOARD - SMALL_WEIGHT_BOARD;
+
+// largeBoardSteps() is how far a board of `size` lies from the small board toward the large one, in
+// steps of one square (0 .. WEIGHT_BOARD_STEPS): its share of the large board's weights, in
+// WEIGHT_BOARD_STEPS-ths.
+constexpr int largeBoardSteps(int size) {
+    return size <= SMALL_WEIGHT_BOARD ? 0 : size >= LARGE_WEIGHT_BOARD ? WEIGHT_BOARD_STEPS : size - SMALL_WEIGHT_BOARD;
+}
+
 // termBit() is the term's bit in a set of terms; ALL_TERMS holds every term.
 constexpr uint32_t termBit(int term) { return uint32_t{1} << term; }
 constexpr uint32_t ALL_TERMS = (uint32_t{1} << TERM_COUNT) - 1;

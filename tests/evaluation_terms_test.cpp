@@ -2,6 +2,8 @@
 // by hand, and the evaluation as their weighted differences.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -110,13 +112,30 @@ TEST(EvaluationTerms, EvaluationIsTheWeightedDifference) {
     setUpBoard(6, {{1, 2, 0}, {1, 3, 0}, {4, 4, 0}, {6, 1, 0}, {2, 5, 1}, {3, 5, 1}, {5, 2, 1}});
     SideTerms sides[2];
     measureSides(ALL_TERMS, sides);
-    int32_t expected = TEMPO_WEIGHT;
-    for (int k = 0; k < TERM_COUNT; ++k) expected += TERM_WEIGHTS[k] * (sides[0].value[k] - sides[1].value[k]);
+    int32_t expected = TEMPO_WEIGHTS[SMALL_BOARD_WEIGHTS];
+    for (int k = 0; k < TERM_COUNT; ++k)
+        expected += TERM_WEIGHTS[SMALL_BOARD_WEIGHTS][k] * (sides[0].value[k] - sides[1].value[k]);
     EXPECT_EQ(strongEvaluation(), expected);
     const int32_t value = strongEvaluation();
     setUpBoard(6, {{1, 2, 1}, {1, 3, 1}, {4, 4, 1}, {6, 1, 1}, {2, 5, 0}, {3, 5, 0}, {5, 2, 0}});
     game.sideToMove = 1;
     EXPECT_EQ(strongEvaluation(), value);
+}
+
+// A board takes the small board's weights up to its size, the large board's from its size on, and
+// in between the weights on the straight line between the two, to the nearest unit.
+TEST(EvaluationTerms, WeightsGoWithTheBoardSize) {
+    for (int size : {4, 7, 8, 9, 12, 15, 16}) {
+        const double share = std::clamp((size - 8) / 8.0, 0.0, 1.0);
+        const auto expected = [share](int32_t small, int32_t large) {
+            return static_cast<int32_t>(std::lround(small + (large - small) * share));
+        };
+        const BoardWeights& w = weightsOfBoard(size);
+        EXPECT_EQ(w.tempo, expected(TEMPO_WEIGHTS[SMALL_BOARD_WEIGHTS], TEMPO_WEIGHTS[LARGE_BOARD_WEIGHTS])) << size;
+        for (int k = 0; k < TERM_COUNT; ++k)
+            EXPECT_EQ(w.term[k], expected(TERM_WEIGHTS[SMALL_BOARD_WEIGHTS][k], TERM_WEIGHTS[LARGE_BOARD_WEIGHTS][k]))
+                << termName(k) << ", size " << size;
+    }
 }
 
 // The terms kept by the arrangement of a side's pieces are those measured afresh, and the moves to the

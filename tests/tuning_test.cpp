@@ -19,6 +19,7 @@ TEST(Tuning, PositionsOfARecordCarryTheResultForTheSideToMove) {
     ASSERT_EQ(positions.size(), 2u);
     EXPECT_EQ(positions[0].result, 0.0);
     EXPECT_EQ(positions[1].result, 1.0);
+    EXPECT_EQ(positions[0].largeShare, 0.0);
     positions.clear();
     ASSERT_EQ(collectPositions(record, 1, positions), "");
     EXPECT_EQ(positions.size(), 1u);
@@ -26,6 +27,9 @@ TEST(Tuning, PositionsOfARecordCarryTheResultForTheSideToMove) {
     ASSERT_EQ(collectPositions("[Size \"6\"]\n\n1. B1-B3 *\n", 0, positions), "");
     EXPECT_EQ(positions.size(), 1u);
     EXPECT_EQ(positions[0].result, 0.5);
+    positions.clear();
+    ASSERT_EQ(collectPositions("[Size \"12\"]\n\n1. B1-B3 *\n", 0, positions), "");
+    EXPECT_EQ(positions[0].largeShare, 0.5);
     EXPECT_NE(collectPositions("1. B1-B4 *", 0, positions), "");
 }
 
@@ -41,17 +45,39 @@ TEST(Tuning, WeightsFollowTheTermThatDecidesTheResults) {
             p.result = moves > 0 ? 1.0 : moves < 0 ? 0.0 : 0.5;
             positions.push_back(p);
         }
-    Weights start{0, {}};
-    start.term[TERM_MOVES] = 1;
+    Weights start{};
+    start.term[SMALL_BOARD_WEIGHTS][TERM_MOVES] = 1;
     const double scale = fitScale(positions, start);
     const double before = predictionError(positions, start, scale);
     const Weights tuned = tuneWeights(positions, start, scale, 500, ~0u);
     EXPECT_LT(predictionError(positions, tuned, scale), before / 2);
-    EXPECT_GT(tuned.term[TERM_MOVES], 5.0);
-    EXPECT_LT(std::abs(tuned.term[TERM_AREA]), tuned.term[TERM_MOVES] / 10);
+    EXPECT_GT(tuned.term[SMALL_BOARD_WEIGHTS][TERM_MOVES], 5.0);
+    EXPECT_LT(std::abs(tuned.term[SMALL_BOARD_WEIGHTS][TERM_AREA]), tuned.term[SMALL_BOARD_WEIGHTS][TERM_MOVES] / 10);
+    // No position lies on the large board: its weights stay as they were.
+    EXPECT_EQ(tuned.term[LARGE_BOARD_WEIGHTS][TERM_MOVES], 0.0);
     // A term held fixed keeps its weight.
     const Weights held = tuneWeights(positions, start, scale, 500, ~0u & ~(1u << TERM_MOVES));
-    EXPECT_EQ(held.term[TERM_MOVES], 1.0);
+    EXPECT_EQ(held.term[SMALL_BOARD_WEIGHTS][TERM_MOVES], 1.0);
+}
+
+// Results that one term decides on the small board and another on the large one, with positions
+// on both and halfway: each board's weights follow its own deciding term.
+TEST(Tuning, EachBoardsWeightsFollowTheResultsOnIt) {
+    std::vector<TuningPosition> positions;
+    for (double share : {0.0, 0.5, 1.0})
+        for (int moves = -4; moves <= 4; ++moves)
+            for (int area = -4; area <= 4; ++area) {
+                TuningPosition p{};
+                p.largeShare = share;
+                p.difference[TERM_MOVES] = moves;
+                p.difference[TERM_AREA] = area;
+                const double deciding = (1 - share) * moves + share * area;
+                p.result = deciding > 0 ? 1.0 : deciding < 0 ? 0.0 : 0.5;
+                positions.push_back(p);
+            }
+    const Weights tuned = tuneWeights(positions, Weights{}, 1.0, 1000, ~0u);
+    EXPECT_GT(tuned.term[SMALL_BOARD_WEIGHTS][TERM_MOVES], 5 * std::abs(tuned.term[SMALL_BOARD_WEIGHTS][TERM_AREA]));
+    EXPECT_GT(tuned.term[LARGE_BOARD_WEIGHTS][TERM_AREA], 5 * std::abs(tuned.term[LARGE_BOARD_WEIGHTS][TERM_MOVES]));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ std::string collectPositions(const std::string& recordText, int firstPly, std::v
             TuningPosition p;
             for (int k = 0; k < TERM_COUNT; ++k) p.difference[k] = sides[side].value[k] - sides[side ^ 1].value[k];
             p.result = won < 0 ? 0.5 : won == side ? 1.0 : 0.0;
+            p.largeShare = static_cast<double>(largeBoardSteps(game.boardSize)) / WEIGHT_BOARD_STEPS;
             positions.push_back(p);
         }
         redoStep();
@@ -30,9 +31,33 @@ std::string collectPositions(const std::string& recordText, int firstPly, std::v
 
 namespace {
 
+// The weights as one vector of parameters: parameter (b, k) is board b's weight of term k, and
+// (b, TERM_COUNT) its tempo. Each weighs a feature of the position: the term's difference (1 for
+// the tempo) times the board's share.
+constexpr int FEATURES = TERM_COUNT + 1;
+constexpr int PARAMETERS = WEIGHT_BOARD_COUNT * FEATURES;
+
+inline double shareOf(const TuningPosition& p, int board) {
+    return board == LARGE_BOARD_WEIGHTS ? p.largeShare : 1 - p.largeShare;
+}
+
+inline double featureOf(const TuningPosition& p, int parameter) {
+    const int board = parameter / FEATURES, k = parameter % FEATURES;
+    return shareOf(p, board) * (k == TERM_COUNT ? 1.0 : p.difference[k]);
+}
+
+double& parameterOf(Weights& w, int parameter) {
+    const int board = parameter / FEATURES, k = parameter % FEATURES;
+    return k == TERM_COUNT ? w.tempo[board] : w.term[board][k];
+}
+
 double valueOf(const TuningPosition& p, const Weights& w) {
-    double v = w.tempo;
-    for (int k = 0; k < TERM_COUNT; ++k) v += w.term[k] * p.difference[k];
+    double v = 0;
+    for (int board = 0; board < WEIGHT_BOARD_COUNT; ++board) {
+        double sum = w.tempo[board];
+        for (int k = 0; k < TERM_COUNT; ++k) sum += w.term[board][k] * p.difference[k];
+        v += shareOf(p, board) * sum;
+    }
     return v;
 }
 
@@ -62,47 +87,51 @@ double fitScale(const std::vector<TuningPosition>& positions, const Weights& wei
     return std::exp((low + high) / 2);
 }
 
-// tuneWeights() descends with the Adam rule, each weight in units of its term's spread, so that
-// terms of very different sizes (a count of moves, a sixteenth of a square) learn at one pace.
+// tuneWeights() descends with the Adam rule, each weight in units of its feature's spread, so that
+// terms of very different sizes (a count of moves, a sixteenth of a square) learn at one pace. A
+// feature that no position has (a board of no position) has no gradient and keeps its weight.
 Weights tuneWeights(const std::vector<TuningPosition>& positions, Weights start, double scale, int steps,
                     unsigned free) {
     constexpr double RATE = 0.01, DECAY = 1e-5, BETA1 = 0.9, BETA2 = 0.999, EPSILON = 1e-12;
     const size_t n = positions.size();
     if (n == 0) return start;
-    double spread[TERM_COUNT + 1];
-    for (int k = 0; k < TERM_COUNT; ++k) {
+    double spread[PARAMETERS];
+    bool tuned[PARAMETERS];
+    for (int j = 0; j < PARAMETERS; ++j) {
         double squares = 0;
-        for (const TuningPosition& p : positions) squares += p.difference[k] * p.difference[k];
-        spread[k] = std::sqrt(squares / n);
-        if (spread[k] == 0) spread[k] = 1;
+        for (const TuningPosition& p : positions) squares += featureOf(p, j) * featureOf(p, j);
+        spread[j] = std::sqrt(squares / n);
+        const int k = j % FEATURES;
+        tuned[j] = spread[j] > 0 && (k == TERM_COUNT || (free & (1u << k)));
+        if (spread[j] == 0) spread[j] = 1;
     }
-    spread[TERM_COUNT] = 1;
-    // u: the weights in units of spread / scale; index TERM_COUNT is the tempo.
-    double u[TERM_COUNT + 1], m[TERM_COUNT + 1] = {}, v[TERM_COUNT + 1] = {};
-    for (int k = 0; k < TERM_COUNT; ++k) u[k] = start.term[k] * spread[k] / scale;
-    u[TERM_COUNT] = start.tempo / scale;
-    const unsigned tuned = free | (1u << TERM_COUNT);
+    // The features in units of their spread, worked out once: a row of PARAMETERS per position.
+    std::vector<double> features(n * PARAMETERS);
+    for (size_t i = 0; i < n; ++i)
+        for (int j = 0; j < PARAMETERS; ++j) features[i * PARAMETERS + j] = featureOf(positions[i], j) / spread[j];
+    // u: the weights in units of spread / scale.
+    double u[PARAMETERS], m[PARAMETERS] = {}, v[PARAMETERS] = {};
+    for (int j = 0; j < PARAMETERS; ++j) u[j] = parameterOf(start, j) * spread[j] / scale;
     for (int step = 1; step <= steps; ++step) {
-        double gradient[TERM_COUNT + 1] = {};
-        for (const TuningPosition& p : positions) {
-            double x = u[TERM_COUNT];
-            for (int k = 0; k < TERM_COUNT; ++k) x += u[k] * p.difference[k] / spread[k];
+        double gradient[PARAMETERS] = {};
+        for (size_t i = 0; i < n; ++i) {
+            const double* f = &features[i * PARAMETERS];
+            double x = 0;
+            for (int j = 0; j < PARAMETERS; ++j) x += u[j] * f[j];
             const double s = sigmoid(x);
-            const double g = -2 * (p.result - s) * s * (1 - s) / n;
-            for (int k = 0; k < TERM_COUNT; ++k) gradient[k] += g * p.difference[k] / spread[k];
-            gradient[TERM_COUNT] += g;
+            const double g = -2 * (positions[i].result - s) * s * (1 - s) / n;
+            for (int j = 0; j < PARAMETERS; ++j) gradient[j] += g * f[j];
         }
-        for (int k = 0; k <= TERM_COUNT; ++k) {
-            if (!(tuned & (1u << k))) continue;
-            const double grad = gradient[k] + DECAY * u[k];
-            m[k] = BETA1 * m[k] + (1 - BETA1) * grad;
-            v[k] = BETA2 * v[k] + (1 - BETA2) * grad * grad;
-            const double mHat = m[k] / (1 - std::pow(BETA1, step)), vHat = v[k] / (1 - std::pow(BETA2, step));
-            u[k] -= RATE * mHat / (std::sqrt(vHat) + EPSILON);
+        for (int j = 0; j < PARAMETERS; ++j) {
+            if (!tuned[j]) continue;
+            const double grad = gradient[j] + DECAY * u[j];
+            m[j] = BETA1 * m[j] + (1 - BETA1) * grad;
+            v[j] = BETA2 * v[j] + (1 - BETA2) * grad * grad;
+            const double mHat = m[j] / (1 - std::pow(BETA1, step)), vHat = v[j] / (1 - std::pow(BETA2, step));
+            u[j] -= RATE * mHat / (std::sqrt(vHat) + EPSILON);
         }
     }
     Weights result = start;
-    for (int k = 0; k < TERM_COUNT; ++k) result.term[k] = u[k] * scale / spread[k];
-    result.tempo = u[TERM_COUNT] * scale;
+    for (int j = 0; j < PARAMETERS; ++j) parameterOf(result, j) = u[j] * scale / spread[j];
     return result;
 }

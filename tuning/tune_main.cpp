@@ -2,9 +2,13 @@
 // them as the header strong/evaluation_weights.h. scripts/tune-evaluation.sh plays the games and
 // runs it; it is no part of the installed programs.
 //
-//   tarnwick-tune [--first-ply P] [--steps S] [--fixed TERM,...] RECORD|DIRECTORY...
+//   tarnwick-tune [--first-ply P] [--steps S] [--scale K] [--fixed TERM,...] RECORD|DIRECTORY...
 //
-// A directory stands for the records in it, in the order of their names.
+// A directory stands for the records in it, in the order of their names. The weights are fitted
+// under the scale K that turns a value into a chance of winning, 1 / (1 + exp(-value / K)): by
+// default the scale under which the weights before predict the results best. A given scale keeps
+// the evaluation's units, which the search's margins are set in, where a new mix of games would
+// make the fitted scale, and with it every weight, larger or smaller.
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
@@ -21,7 +25,7 @@
 namespace {
 
 int usage(const char* why) {
-    std::fprintf(stderr, "tarnwick-tune: %s\nusage: tarnwick-tune [--first-ply P] [--steps S] [--fixed TERM,...] RECORD|DIRECTORY...\n",
+    std::fprintf(stderr, "tarnwick-tune: %s\nusage: tarnwick-tune [--first-ply P] [--steps S] [--scale K] [--fixed TERM,...] RECORD|DIRECTORY...\n",
                  why);
     return 2;
 }
@@ -34,26 +38,31 @@ int termOfName(const std::string& name) {
 
 void writeHeader(const Weights& w, size_t positions, size_t games, double scale, double before, double after) {
     std::printf("// The weights of the strong player's evaluation, in evaluation units (1024 for a step of connection\n");
-    std::printf("// distance) per unit of each term (strong/evaluation_terms.h), and the bonus of the side to move.\n");
+    std::printf("// distance) per unit of each term (strong/evaluation_terms.h), and the bonus of the side to move, on\n");
+    std::printf("// the small board and on the large one (a board between takes weights between them).\n");
     std::printf("// Written by tarnwick-tune, which scripts/tune-evaluation.sh runs on the strong player's own games:\n");
     std::printf("// fitted to %zu positions of %zu games,\n", positions, games);
     std::printf("// predicting each game's result as 1 / (1 + exp(-value / %.0f)); the mean squared error of the\n", scale);
     std::printf("// prediction went from %.5f with the weights before to %.5f.\n", before, after);
     std::printf("#pragma once\n\n#include <cstdint>\n\n#include \"strong/evaluation_terms.h\"\n\n");
-    std::printf("constexpr int32_t TEMPO_WEIGHT = %ld;\n", std::lround(w.tempo));
-    std::printf("constexpr int32_t TERM_WEIGHTS[TERM_COUNT] = {\n");
-    for (int k = 0; k < TERM_COUNT; ++k) std::printf("    %ld,  // %s\n", std::lround(w.term[k]), termName(k));
-    std::printf("};\n\n");
-    std::printf("// WEIGHTED_TERMS is the set of terms of some weight: the search measures only these.\n");
-    std::printf("constexpr uint32_t weightedTerms() {\n    uint32_t terms = 0;\n");
-    std::printf("    for (int k = 0; k < TERM_COUNT; ++k)\n        if (TERM_WEIGHTS[k] != 0) terms |= termBit(k);\n");
-    std::printf("    return terms;\n}\nconstexpr uint32_t WEIGHTED_TERMS = weightedTerms();\n");
+    std::printf("constexpr int32_t TEMPO_WEIGHTS[WEIGHT_BOARD_COUNT] = {%ld, %ld};\n",
+                std::lround(w.tempo[SMALL_BOARD_WEIGHTS]), std::lround(w.tempo[LARGE_BOARD_WEIGHTS]));
+    std::printf("constexpr int32_t TERM_WEIGHTS[WEIGHT_BOARD_COUNT][TERM_COUNT] = {\n");
+    const int sizes[WEIGHT_BOARD_COUNT] = {SMALL_WEIGHT_BOARD, LARGE_WEIGHT_BOARD};
+    for (int board = 0; board < WEIGHT_BOARD_COUNT; ++board) {
+        std::printf("    {  // %d x %d\n", sizes[board], sizes[board]);
+        for (int k = 0; k < TERM_COUNT; ++k)
+            std::printf("        %ld,  // %s\n", std::lround(w.term[board][k]), termName(k));
+        std::printf("    },\n");
+    }
+    std::printf("};\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int firstPly = 4, steps = 2000;
+    long fixedScale = 0;  // 0: the scale under which the weights before predict best
     unsigned free = (1u << TERM_COUNT) - 1;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
@@ -62,6 +71,8 @@ int main(int argc, char** argv) {
         if ((arg == "--first-ply" || arg == "--steps") && i + 1 < argc) {
             if (!parseInteger(argv[++i], value) || value < 0) return usage("a whole number is needed");
             (arg == "--steps" ? steps : firstPly) = static_cast<int>(value);
+        } else if (arg == "--scale" && i + 1 < argc) {
+            if (!parseInteger(argv[++i], fixedScale) || fixedScale <= 0) return usage("the scale is a whole number above 0");
         } else if (arg == "--fixed" && i + 1 < argc) {
             for (const std::string& name : splitMoves(argv[++i])) {
                 const int term = termOfName(name);
@@ -92,9 +103,12 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    Weights start{static_cast<double>(TEMPO_WEIGHT), {}};
-    for (int k = 0; k < TERM_COUNT; ++k) start.term[k] = TERM_WEIGHTS[k];
-    const double scale = fitScale(positions, start);
+    Weights start{};
+    for (int board = 0; board < WEIGHT_BOARD_COUNT; ++board) {
+        start.tempo[board] = TEMPO_WEIGHTS[board];
+        for (int k = 0; k < TERM_COUNT; ++k) start.term[board][k] = TERM_WEIGHTS[board][k];
+    }
+    const double scale = fixedScale > 0 ? static_cast<double>(fixedScale) : fitScale(positions, start);
     const double before = predictionError(positions, start, scale);
     const Weights tuned = tuneWeights(positions, start, scale, steps, free);
     const double after = predictionError(positions, tuned, scale);
