@@ -36,7 +36,8 @@ int termOfName(const std::string& name) {
     return -1;
 }
 
-void writeHeader(const Weights& w, size_t positions, size_t games, double scale, double before, double after) {
+void writeHeader(const Weights& w, const bool fitted[WEIGHT_BOARD_COUNT], size_t positions, size_t games, double scale,
+                 double before, double after) {
     std::printf("// The weights of the strong player's evaluation, in evaluation units (1024 for a step of connection\n");
     std::printf("// distance) per unit of each term (strong/evaluation_terms.h), and the bonus of the side to move, on\n");
     std::printf("// the small board and on the large one (a board between takes weights between them).\n");
@@ -50,7 +51,8 @@ void writeHeader(const Weights& w, size_t positions, size_t games, double scale,
     std::printf("constexpr int32_t TERM_WEIGHTS[WEIGHT_BOARD_COUNT][TERM_COUNT] = {\n");
     const int sizes[WEIGHT_BOARD_COUNT] = {SMALL_WEIGHT_BOARD, LARGE_WEIGHT_BOARD};
     for (int board = 0; board < WEIGHT_BOARD_COUNT; ++board) {
-        std::printf("    {  // %d x %d\n", sizes[board], sizes[board]);
+        std::printf("    {  // %d x %d: %s\n", sizes[board], sizes[board],
+                    fitted[board] ? "fitted" : "kept as they were, as no position was on a board that weighs them");
         for (int k = 0; k < TERM_COUNT; ++k)
             std::printf("        %ld,  // %s\n", std::lround(w.term[board][k]), termName(k));
         std::printf("    },\n");
@@ -114,6 +116,11 @@ int main(int argc, char** argv) {
     const double after = predictionError(positions, tuned, scale);
     std::fprintf(stderr, "tarnwick-tune: %zu positions, scale %.0f, error %.5f -> %.5f\n", positions.size(), scale,
                  before, after);
-    writeHeader(tuned, positions.size(), files.size(), scale, before, after);
+    bool fitted[WEIGHT_BOARD_COUNT] = {false, false};
+    for (const TuningPosition& p : positions) {
+        fitted[SMALL_BOARD_WEIGHTS] = fitted[SMALL_BOARD_WEIGHTS] || p.largeShare < 1;
+        fitted[LARGE_BOARD_WEIGHTS] = fitted[LARGE_BOARD_WEIGHTS] || p.largeShare > 0;
+    }
+    writeHeader(tuned, fitted, positions.size(), files.size(), scale, before, after);
     return 0;
 }
