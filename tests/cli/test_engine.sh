@@ -39,6 +39,21 @@ status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || { echo "FAIL engine quit status $status"; failures=$((failures + 1)); }
 
+# The short sessions that the README and the manual page show are what the engine answers, but for the
+# times, which the machine decides: lines sent start with "> ", the others are the answers.
+docs=$(cd "$(dirname "$0")/../.." && pwd)
+check_session() {
+  local name=$1 session=$2 sent answers
+  sent=$(sed -n 's/^> //p' <<<"$session")
+  answers=$(grep -v '^> ' <<<"$session" | sed -E 's/ time [0-9]+ / time T /')
+  out=$(printf '%s\n' "$sent" | "$CLI" engine | sed -E 's/ time [0-9]+ / time T /')
+  [ -n "$sent" ] && [ "$out" = "$answers" ] ||
+    { echo "FAIL $name session:"; echo "$out"; echo "shown:"; echo "$answers"; failures=$((failures + 1)); }
+}
+check_session README "$(sed -n '/^A short session/,/^$/d; /^    > setoption engine strong/,/^    > quit/p' "$docs/README.md" | sed 's/^    //')"
+check_session manual "$(sed -n '/^> setoption engine strong/,/^> quit/p' "$docs/man/tarnwick-cli.6" |
+  sed 's/\\-/-/g; s/\\(aq/'"'"'/g')"
+
 expect_error engine-arguments 'engine takes no arguments' engine 3
 expect_error engine-position 'engine reads its positions from its input' --size 6 engine
 finish
