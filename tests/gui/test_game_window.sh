@@ -61,18 +61,26 @@ expect_busy() {
 
 # position_line: the text of the line of the position shown, copied out of its field.
 position_line() { gui_field_text "$G" "${LINE_XY[@]}"; }
-line_has_depth() { position_line | grep -q '^depth [0-9]*  score -\?[0-9]*  [A-P][0-9]*[-x][A-P][0-9]*'; }
 
-# expect_legal_first_move WHAT MOVES: the line's first move is a legal move after MOVES.
+# line_starts_legally MOVES: the line shows a depth and its first move is a legal move after MOVES; the
+# text read is left in LINE_READ. The line changes with every iteration, also between the keys that
+# select and copy it, so a single reading may come out empty: the callers poll.
+LINE_READ=
+line_starts_legally() {
+    local first
+    LINE_READ=$(position_line)
+    grep -q '^depth [0-9]*  score -\?[0-9]*  [A-P][0-9]*[-x][A-P][0-9]*' <<<"$LINE_READ" || return 1
+    first=$(awk '{ print $5 }' <<<"$LINE_READ")
+    "$CLI" --moves "$1" moves | awk '{ print $1 }' | grep -qx -- "$first"
+}
+
+# expect_legal_first_move WHAT MOVES: the line comes to start with a legal move after MOVES; the line of
+# an earlier position, whose first move is the other side's, never does.
 expect_legal_first_move() {
-    local text first
-    gui_poll "$GUI_TIMEOUT" line_has_depth
-    text=$(position_line)
-    first=$(awk '{ print $5 }' <<<"$text")
-    if [ -n "$first" ] && "$CLI" --moves "$2" moves | awk '{ print $1 }' | grep -qx -- "$first"; then
+    if gui_poll "$GUI_TIMEOUT" line_starts_legally "$2"; then
         gui_pass "$1"
     else
-        gui_fail "$1: the line '$text' does not start with a legal move"
+        gui_fail "$1: the line '$LINE_READ' does not start with a legal move"
     fi
 }
 
