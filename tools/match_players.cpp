@@ -191,29 +191,29 @@ bool startsWith(const std::string& text, const char* prefix) { return text.rfind
 
 }  // namespace
 
-std::unique_ptr<MatchPlayer> makeMatchPlayer(const std::string& spec, const MatchLimits& limits, std::string& error) {
+std::unique_ptr<MatchPlayer> makeMatchPlayer(const std::string& name, const MatchLimits& limits, std::string& error) {
     Engine engine = Engine::Classic;
-    if (parseEngine(spec, engine)) return std::make_unique<BuiltInPlayer>(spec, engine, 0, limits);
-    if (startsWith(spec, "level:")) {
+    if (parseEngine(name, engine)) return std::make_unique<BuiltInPlayer>(name, engine, 0, limits);
+    if (startsWith(name, "level:")) {
         long level = 0;
-        if (parseInteger(spec.substr(6), level) && level >= MIN_LEVEL && level <= MAX_LEVEL)
-            return std::make_unique<BuiltInPlayer>(spec, Engine::Strong, static_cast<int>(level), limits);
-    } else if (startsWith(spec, "engine:")) {
-        if (spec.find_first_not_of(" \t", 7) != std::string::npos)
-            return std::make_unique<ProtocolPlayer>(spec, spec.substr(7), limits);
-        error = "match: '" + spec + "' names no command (engine:\"COMMAND ARGS\")";
+        if (parseInteger(name.substr(6), level) && level >= MIN_LEVEL && level <= MAX_LEVEL)
+            return std::make_unique<BuiltInPlayer>(name, Engine::Strong, static_cast<int>(level), limits);
+    } else if (startsWith(name, "engine:")) {
+        if (name.find_first_not_of(" \t", 7) != std::string::npos)
+            return std::make_unique<ProtocolPlayer>(name, name.substr(7), limits);
+        error = "match: '" + name + "' names no command (engine:\"COMMAND ARGS\")";
         return nullptr;
-    } else if (startsWith(spec, "cli:")) {
-        std::string path = spec.substr(4), chosen;
+    } else if (startsWith(name, "cli:")) {
+        std::string path = name.substr(4), chosen;
         const size_t colon = path.rfind(':');
         if (colon != std::string::npos && parseEngine(path.substr(colon + 1), engine)) {
             chosen = path.substr(colon + 1);
             path.resize(colon);
         }
-        if (!path.empty()) return std::make_unique<CliPlayer>(spec, path, chosen, limits);
-        error = "match: '" + spec + "' names no program (cli:PATH or cli:PATH:ENGINE)";
+        if (!path.empty()) return std::make_unique<CliPlayer>(name, path, chosen, limits);
+        error = "match: '" + name + "' names no program (cli:PATH or cli:PATH:ENGINE)";
         return nullptr;
     }
-    error = "match: '" + spec + "' is not a player (classic, strong, level:1 to level:10, engine:COMMAND or cli:PATH)";
+    error = "match: '" + name + "' is not a player (classic, strong, level:1 to level:10, engine:COMMAND or cli:PATH)";
     return nullptr;
 }

@@ -45,5 +45,6 @@ private:
     std::string name_;
 };
 
-// makeMatchPlayer() makes the player that `spec` names, or returns null with the reason in `error`.
-std::unique_ptr<MatchPlayer> makeMatchPlayer(const std::string& spec, const MatchLimits& limits, std::string& error);
+// makeMatchPlayer() makes the player that `name` stands for (classic, strong, level:N, engine:COMMAND or
+// cli:PATH), which goes by that name in the match's lines; or returns null with the reason in `error`.
+std::unique_ptr<MatchPlayer> makeMatchPlayer(const std::string& name, const MatchLimits& limits, std::string& error);
