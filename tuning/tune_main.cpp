@@ -36,6 +36,16 @@ int termOfName(const std::string& name) {
     return -1;
 }
 
+// findFittedBoards() tells which sets of weights the positions weigh: a set that none of them weighs
+// comes out of the fit as it went in.
+void findFittedBoards(const std::vector<TuningPosition>& positions, bool fitted[WEIGHT_BOARD_COUNT]) {
+    fitted[SMALL_BOARD_WEIGHTS] = fitted[LARGE_BOARD_WEIGHTS] = false;
+    for (const TuningPosition& p : positions) {
+        fitted[SMALL_BOARD_WEIGHTS] = fitted[SMALL_BOARD_WEIGHTS] || p.largeShare < 1;
+        fitted[LARGE_BOARD_WEIGHTS] = fitted[LARGE_BOARD_WEIGHTS] || p.largeShare > 0;
+    }
+}
+
 void writeHeader(const Weights& w, const bool fitted[WEIGHT_BOARD_COUNT], size_t positions, size_t games, double scale,
                  double before, double after) {
     std::printf("// The weights of the strong player's evaluation, in evaluation units (1024 for a step of connection\n");
@@ -116,11 +126,8 @@ int main(int argc, char** argv) {
     const double after = predictionError(positions, tuned, scale);
     std::fprintf(stderr, "tarnwick-tune: %zu positions, scale %.0f, error %.5f -> %.5f\n", positions.size(), scale,
                  before, after);
-    bool fitted[WEIGHT_BOARD_COUNT] = {false, false};
-    for (const TuningPosition& p : positions) {
-        fitted[SMALL_BOARD_WEIGHTS] = fitted[SMALL_BOARD_WEIGHTS] || p.largeShare < 1;
-        fitted[LARGE_BOARD_WEIGHTS] = fitted[LARGE_BOARD_WEIGHTS] || p.largeShare > 0;
-    }
+    bool fitted[WEIGHT_BOARD_COUNT];
+    findFittedBoards(positions, fitted);
     writeHeader(tuned, fitted, positions.size(), files.size(), scale, before, after);
     return 0;
 }

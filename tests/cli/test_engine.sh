@@ -43,7 +43,7 @@ wait "$pid" || status=$?
 # times, which the machine decides: lines sent start with "> ", the others are the answers.
 docs=$(cd "$(dirname "$0")/../.." && pwd)
 check_session() {
-  local name=$1 session=$2 sent answers
+  local name=$1 session=$2 sent answers out
   sent=$(sed -n 's/^> //p' <<<"$session")
   answers=$(grep -v '^> ' <<<"$session" | sed -E 's/ time [0-9]+ / time T /')
   out=$(printf '%s\n' "$sent" | "$CLI" engine | sed -E 's/ time [0-9]+ / time T /')
