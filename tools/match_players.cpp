@@ -21,6 +21,9 @@ constexpr double FIXED_DEPTH_SECONDS = 600;
 // How long a protocol engine may take to answer isready, and to end when told to quit.
 constexpr int READY_MILLISECONDS = 30000;
 constexpr int QUIT_MILLISECONDS = 2000;
+// An engine whose input is closed has ended, or is ending: its output shows the end within this time.
+constexpr int ENDING_MILLISECONDS = 1000;
+const char* const ENDED = "the engine ended";
 
 int allowedMilliseconds(const MatchLimits& limits) {
     const double seconds = limits.seconds > 0 ? GRACE_SECONDS + TIME_FACTOR * limits.seconds : FIXED_DEPTH_SECONDS;
@@ -87,7 +90,7 @@ public:
             stop();
             start();
         }
-        if (!broken_ && !sendLine(engine_, "newgame")) fail("the engine no longer reads its input");
+        if (!broken_ && !sendLine(engine_, "newgame")) fail(whyUnwritten());
     }
 
     MatchAnswer chooseMove(const MatchPosition& p) override {
@@ -97,7 +100,7 @@ public:
                                    : "go depth " + std::to_string(limits_.depth);
         std::string position = "position size " + std::to_string(p.size) + " setup " + std::to_string(p.setup);
         if (!p.moves.empty()) position += " moves " + p.moves;
-        if (!sendLine(engine_, position) || !sendLine(engine_, go)) return fail("the engine no longer reads its input");
+        if (!sendLine(engine_, position) || !sendLine(engine_, go)) return fail(whyUnwritten());
         std::string line;
         for (;;) {
             const std::string reason = awaitLine(line, allowedMilliseconds(limits_));
@@ -116,7 +119,7 @@ private:
         }
         std::string line;
         if (!sendLine(engine_, "isready")) {
-            fail("the engine no longer reads its input");
+            fail(whyUnwritten() + " (isready)");
             return;
         }
         do {
@@ -139,8 +142,17 @@ private:
             case LineRead::Line: return "";
             case LineRead::NotYet: return "no answer within " + secondsText(milliseconds / 1000.0) + " s";
             case LineRead::TooLong: return "an answer line too long";
-            default: return "the engine ended";
+            default: return ENDED;
         }
+    }
+
+    // whyUnwritten() is why the engine did not take a line. A program that could not run, or ended,
+    // closes its input a moment before its output: whichever of the two the match finds first, the
+    // reason is that it ended, as a read would say.
+    std::string whyUnwritten() {
+        std::string line;
+        const std::string reason = awaitLine(line, ENDING_MILLISECONDS);
+        return reason == ENDED ? reason : "the engine no longer reads its input";
     }
 
     MatchAnswer fail(const std::string& why) {
