@@ -154,12 +154,14 @@ std::string parseOptions(int argc, char** argv, CliOptions& o) {
                 if (arg != "--depth1") o.depth[0] = static_cast<int>(number);
                 if (arg != "--depth0") o.depth[1] = static_cast<int>(number);
                 o.depthGiven = true;
+                o.perSideLimitsGiven |= arg != "--depth";
             } else if (arg == "--time" || arg == "--time0" || arg == "--time1") {
                 double seconds = 0;
                 error = parseTime(arg, value, seconds);
                 if (arg != "--time1") o.time[0] = seconds;
                 if (arg != "--time0") o.time[1] = seconds;
                 o.timeGiven = true;
+                o.perSideLimitsGiven |= arg != "--time";
             } else if (arg == "--engine" || arg == "--engine0" || arg == "--engine1") {
                 Engine engine = Engine::Classic;
                 if (!parseEngine(value, engine))

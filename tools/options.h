@@ -23,6 +23,7 @@ struct CliOptions : PositionOptions {
     std::string recordsDirectory;   // selfplay and match: each game's record goes there
     std::string annotatePath;       // analyse: the annotated record goes there
     bool depthGiven = false, timeGiven = false;
+    bool perSideLimitsGiven = false;  // --depth0, --depth1, --time0 or --time1
     // The computer player of each side, or a level for both (0: none).
     Engine engine[2] = {Engine::Classic, Engine::Classic};
     bool engineGiven = false;

@@ -116,6 +116,8 @@ expect_error match-one-player      'match needs two players'            match st
 expect_error match-unknown-player  "'fast' is not a player"             match strong fast
 expect_error match-level-range     "'level:11' is not a player"         match level:11 strong
 expect_error match-time-and-depth  '--time or --depth, not both'        match strong classic --time 1 --depth 3
+expect_error match-time-per-side   'goes without --time0, --time1'      match strong classic --time0 0.3 --time1 0.1
+expect_error match-depth-per-side  'goes without --time0, --time1'      match strong classic --depth1 2
 expect_error match-with-engine     'goes without --engine and --level'  --engine strong match strong classic
 expect_error match-with-moves      'plays its own openings'             --moves B1-B3 match strong classic
 expect_error match-openings-range  "--openings: '101'"                  match strong classic --openings 101
