@@ -64,12 +64,12 @@ inline void extendLine(int ply, const Move& m) {
 }
 
 // lateMoveReductions.plies[d][i]: how many plies less move number i (from 0) at depth d is first
-// searched, 0.5 + ln(d) ln(i) / 2.25 rounded down.
+// searched, 0.5 + ln(d) ln(i) / 1.75 rounded down.
 struct ReductionTable {
     int8_t plies[64][64];
     ReductionTable() : plies() {
         for (int d = 1; d < 64; ++d)
-            for (int i = 1; i < 64; ++i) plies[d][i] = static_cast<int8_t>(0.5 + std::log(d) * std::log(i) / 2.25);
+            for (int i = 1; i < 64; ++i) plies[d][i] = static_cast<int8_t>(0.5 + std::log(d) * std::log(i) / 1.75);
     }
 };
 const ReductionTable lateMoveReductions;
