@@ -4,9 +4,9 @@
 #
 #   scripts/depth-table.sh [CLI]     (default build/tarnwick-cli)
 #
-# The strong player prints the depth of its last completed iteration; the classic one shows the depth
-# it starts ("at depth " on standard error with --progress) over odd depths, so the last one it
-# completed is two below the last one it started. Run it on an otherwise idle machine: it measures
+# The strong player prints the depth of its last completed iteration, before its line (" pv ...");
+# the classic one shows the depth it starts ("at depth " on standard error with --progress) over odd
+# depths, so the last one it completed is two below the last one it started. Run it on an otherwise idle machine: it measures
 # time.
 set -euo pipefail
 cli=${1:-build/tarnwick-cli}
@@ -24,7 +24,7 @@ completed() {
     local engine=$1 seconds=$2 size=$3 setup=$4 moves=$5 started
     if [ "$engine" = strong ]; then
         "$cli" --engine strong --size "$size" --setup "$setup" --moves "$moves" think 30 "$seconds" |
-            sed -n 's/.* depth \([0-9]*\)$/\1/p'
+            sed -n 's/.* depth \([0-9]*\)\( pv .*\)\{0,1\}$/\1/p'
     else
         started=$("$cli" --size "$size" --setup "$setup" --moves "$moves" --progress think 30 "$seconds" 2>&1 >/dev/null |
             grep -o 'at depth [0-9]*' | tail -1 | sed 's/at depth //')
