@@ -6,8 +6,8 @@
 #
 # The strong player prints the depth of its last completed iteration, before its line (" pv ...");
 # the classic one shows the depth it starts ("at depth " on standard error with --progress) over odd
-# depths, so the last one it completed is two below the last one it started. Run it on an otherwise idle machine: it measures
-# time.
+# depths, so the last one it completed is two below the last one it started. Run it on an otherwise
+# idle machine: it measures time.
 set -euo pipefail
 cli=${1:-build/tarnwick-cli}
 
