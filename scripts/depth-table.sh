@@ -19,17 +19,20 @@ positions=(
     "16 3 I1-G3 A7-C5 B1-B3 A3-D6 O1-O3 D6xG3 N1-N3 G3xB3 C1-C4 P4-N6 B16-E13 N6xN3 O16-K12 P15-O14 N16-N14 P14-O13 K1-K4 A13xE13 H16xE13 A2-A13 M1-K3 P3-N5 D1-F3 P7-M10 L1-J3 P5-L5 J3-J6 A13xE13 E16xE13 A15-C13"
 )
 
-# completed ENGINE SECONDS SIZE SETUP MOVES: the depth the player completes.
+# completed ENGINE SECONDS SIZE SETUP MOVES: the depth the player completes. Fails where the tool's
+# output gives none, so that a changed output format stops the table instead of leaving it blank.
 completed() {
-    local engine=$1 seconds=$2 size=$3 setup=$4 moves=$5 started
+    local engine=$1 seconds=$2 size=$3 setup=$4 moves=$5 depth
     if [ "$engine" = strong ]; then
-        "$cli" --engine strong --size "$size" --setup "$setup" --moves "$moves" think 30 "$seconds" |
-            sed -n 's/.* depth \([0-9]*\)\( pv .*\)\{0,1\}$/\1/p'
+        depth=$("$cli" --engine strong --size "$size" --setup "$setup" --moves "$moves" think 30 "$seconds" |
+            sed -n 's/.* depth \([0-9]*\)\( pv .*\)\{0,1\}$/\1/p')
     else
-        started=$("$cli" --size "$size" --setup "$setup" --moves "$moves" --progress think 30 "$seconds" 2>&1 >/dev/null |
+        depth=$("$cli" --size "$size" --setup "$setup" --moves "$moves" --progress think 30 "$seconds" 2>&1 >/dev/null |
             grep -o 'at depth [0-9]*' | tail -1 | sed 's/at depth //')
-        echo $((started - 2))
+        [ -z "$depth" ] || depth=$((depth - 2))
     fi
+    [ -n "$depth" ] || { echo "depth-table.sh: no depth in the $engine player's think" >&2; return 1; }
+    echo "$depth"
 }
 
 echo "| board | position | classic, 1 s | strong, 1 s | classic, 10 s | strong, 10 s |"
@@ -38,7 +41,9 @@ for position in "${positions[@]}"; do
     read -r size setup moves <<<"$position"
     row="| $size x $size | setup $setup, $(wc -w <<<"$moves") moves in |"
     for seconds in 1 10; do
-        row="$row $(completed classic $seconds "$size" "$setup" "$moves") | $(completed strong $seconds "$size" "$setup" "$moves") |"
+        classic=$(completed classic "$seconds" "$size" "$setup" "$moves")
+        strong=$(completed strong "$seconds" "$size" "$setup" "$moves")
+        row="$row $classic | $strong |"
     done
     echo "$row"
 done

@@ -357,7 +357,8 @@ int commandMatch(const CliOptions& options) {
     if (options.depthGiven && options.timeGiven) return usageError("match takes --time or --depth, not both");
     // The players change sides every game, so a limit of side 0 or side 1 alone would be no one's.
     if (options.perSideLimitsGiven)
-        return usageError("match gives both players the same --time or --depth: it goes without --time0, --time1, --depth0 and --depth1");
+        return usageError("match gives both players the same --time or --depth: "
+                          "it goes without --time0, --time1, --depth0 and --depth1");
     if (options.level > 0 || options.engineGiven)
         return usageError("match names its players itself: it goes without --engine and --level");
     if (options.movesGiven || !options.recordPath.empty())
