@@ -7,8 +7,8 @@
 # itself at 0.02 s a move from openings of 6 random moves over every setup and the board SIZES (a
 # list as match takes it), and fits the weights to the positions of those games from the 5th ply
 # on: the weights that make the evaluation best predict each game's result, under the scale that
-# the weights before predicted best. Each of the two sets of weights, the small board's and the large
-# board's, is fitted to the positions on the boards that weigh it; with the default 8 x 8 games the
+# the weights before predicted best. Each set of weights, the small board's and the large board's,
+# each crowded and sparse, is fitted to the positions that weigh it; with the default 8 x 8 games the
 # large board's weights stay as they are. The new weights replace strong/evaluation_weights.h; rebuild,
 # and keep them only if a match against the build before shows that they pay:
 #   scripts/match-compare.sh HEAD --time 0.1 --setup 0-8 --sprt 0 10 --jobs 2

@@ -44,6 +44,24 @@ constexpr int largeBoardSteps(int size) {
     return size <= SMALL_WEIGHT_BOARD ? 0 : size >= LARGE_WEIGHT_BOARD ? WEIGHT_BOARD_STEPS : size - SMALL_WEIGHT_BOARD;
 }
 
+// The weights depend on how crowded the board is, too: each board has a set of weights for a crowded
+// board and one for a sparse board, and between the two each weight goes linearly with the number
+// of pieces. What holds a side together among many pieces is not what does among a few.
+enum WeightPhase { CROWDED_WEIGHTS, SPARSE_WEIGHTS, WEIGHT_PHASE_COUNT };
+
+// The share of the sparse board's weights in a position, in parts of `whole`.
+struct PhaseShare {
+    int32_t sparse, whole;
+};
+
+// phaseShare() is the sparse board's share with `pieces` on a board of `size`: none while the pieces
+// take 5/8 of the squares or more (the two rings of the fullest setup take 40 of 64), all of it from
+// 1/8 down (8 pieces on 8 x 8), and in between in proportion.
+constexpr PhaseShare phaseShare(int size, int pieces) {
+    const int32_t whole = 4 * size * size, sparse = 5 * size * size - 8 * pieces;
+    return {sparse < 0 ? 0 : sparse > whole ? whole : sparse, whole};
+}
+
 // termBit() is the term's bit in a set of terms; ALL_TERMS holds every term.
 constexpr uint32_t termBit(int term) { return uint32_t{1} << term; }
 constexpr uint32_t ALL_TERMS = (uint32_t{1} << TERM_COUNT) - 1;

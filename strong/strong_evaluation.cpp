@@ -19,10 +19,13 @@ struct WeightsBySize {
     constexpr WeightsBySize() : of() {
         for (int size = 0; size <= MAX_BOARD_SIZE; ++size) {
             const int steps = largeBoardSteps(size);
-            of[size].tempo = between(TEMPO_WEIGHTS[SMALL_BOARD_WEIGHTS], TEMPO_WEIGHTS[LARGE_BOARD_WEIGHTS], steps);
-            for (int k = 0; k < TERM_COUNT; ++k)
-                of[size].term[k] =
-                    between(TERM_WEIGHTS[SMALL_BOARD_WEIGHTS][k], TERM_WEIGHTS[LARGE_BOARD_WEIGHTS][k], steps);
+            for (int phase = 0; phase < WEIGHT_PHASE_COUNT; ++phase) {
+                of[size].tempo[phase] = between(TEMPO_WEIGHTS[SMALL_BOARD_WEIGHTS][phase],
+                                                TEMPO_WEIGHTS[LARGE_BOARD_WEIGHTS][phase], steps);
+                for (int k = 0; k < TERM_COUNT; ++k)
+                    of[size].term[phase][k] = between(TERM_WEIGHTS[SMALL_BOARD_WEIGHTS][phase][k],
+                                                      TERM_WEIGHTS[LARGE_BOARD_WEIGHTS][phase][k], steps);
+            }
         }
     }
 };
@@ -31,9 +34,10 @@ constexpr WeightsBySize weightsBySize;
 // WEIGHTED_TERMS is the set of terms of some weight on some board: the search measures only these.
 constexpr uint32_t weightedTerms() {
     uint32_t terms = 0;
-    for (int k = 0; k < TERM_COUNT; ++k)
-        if (TERM_WEIGHTS[SMALL_BOARD_WEIGHTS][k] != 0 || TERM_WEIGHTS[LARGE_BOARD_WEIGHTS][k] != 0)
-            terms |= termBit(k);
+    for (int board = 0; board < WEIGHT_BOARD_COUNT; ++board)
+        for (int phase = 0; phase < WEIGHT_PHASE_COUNT; ++phase)
+            for (int k = 0; k < TERM_COUNT; ++k)
+                if (TERM_WEIGHTS[board][phase][k] != 0) terms |= termBit(k);
     return terms;
 }
 constexpr uint32_t WEIGHTED_TERMS = weightedTerms();
@@ -48,7 +52,13 @@ int32_t strongEvaluation() {
     measureSides(WEIGHTED_TERMS, sides);
     const SideTerms &mine = sides[q], &theirs = sides[q ^ 1];
     const BoardWeights& weights = weightsBySize.of[game.boardSize];
-    int32_t value = weights.tempo;
-    for (int k = 0; k < TERM_COUNT; ++k) value += weights.term[k] * (mine.value[k] - theirs.value[k]);
-    return value;
+    int64_t value[WEIGHT_PHASE_COUNT];
+    for (int phase = 0; phase < WEIGHT_PHASE_COUNT; ++phase) {
+        value[phase] = weights.tempo[phase];
+        for (int k = 0; k < TERM_COUNT; ++k) value[phase] += weights.term[phase][k] * (mine.value[k] - theirs.value[k]);
+    }
+    // Where the two sets are equal (the large board's), the mix is that value exactly.
+    const PhaseShare share = phaseShare(game.boardSize, game.pieceCount[0] + game.pieceCount[1]);
+    return static_cast<int32_t>(
+        (value[CROWDED_WEIGHTS] * (share.whole - share.sparse) + value[SPARSE_WEIGHTS] * share.sparse) / share.whole);
 }

@@ -106,15 +106,21 @@ TEST(EvaluationTerms, MovesByKind) {
     EXPECT_EQ(edgeMovesOfBoth().side[0], 2);
 }
 
-// The evaluation is the bonus of the side to move plus the weighted differences of the terms, and
-// a position and its mirror image with the other side to move get the same value.
+// The evaluation is the bonus of the side to move plus the weighted differences of the terms, with
+// the crowded and the sparse board's weights mixed by the number of pieces, and a position and its
+// mirror image with the other side to move get the same value.
 TEST(EvaluationTerms, EvaluationIsTheWeightedDifference) {
     setUpBoard(6, {{1, 2, 0}, {1, 3, 0}, {4, 4, 0}, {6, 1, 0}, {2, 5, 1}, {3, 5, 1}, {5, 2, 1}});
     SideTerms sides[2];
     measureSides(ALL_TERMS, sides);
-    int32_t expected = TEMPO_WEIGHTS[SMALL_BOARD_WEIGHTS];
-    for (int k = 0; k < TERM_COUNT; ++k)
-        expected += TERM_WEIGHTS[SMALL_BOARD_WEIGHTS][k] * (sides[0].value[k] - sides[1].value[k]);
+    int64_t byPhase[WEIGHT_PHASE_COUNT];
+    for (int phase = 0; phase < WEIGHT_PHASE_COUNT; ++phase) {
+        byPhase[phase] = TEMPO_WEIGHTS[SMALL_BOARD_WEIGHTS][phase];
+        for (int k = 0; k < TERM_COUNT; ++k)
+            byPhase[phase] += TERM_WEIGHTS[SMALL_BOARD_WEIGHTS][phase][k] * (sides[0].value[k] - sides[1].value[k]);
+    }
+    // 7 pieces on 36 squares: the sparse board's share is (5 * 36 - 8 * 7) / (4 * 36) = 124 / 144.
+    const int64_t expected = (byPhase[CROWDED_WEIGHTS] * 20 + byPhase[SPARSE_WEIGHTS] * 124) / 144;
     EXPECT_EQ(strongEvaluation(), expected);
     const int32_t value = strongEvaluation();
     setUpBoard(6, {{1, 2, 1}, {1, 3, 1}, {4, 4, 1}, {6, 1, 1}, {2, 5, 0}, {3, 5, 0}, {5, 2, 0}});
@@ -122,8 +128,24 @@ TEST(EvaluationTerms, EvaluationIsTheWeightedDifference) {
     EXPECT_EQ(strongEvaluation(), value);
 }
 
+// The sparse board's weights count for nothing while the pieces take 5/8 of the squares or more, for
+// everything from 1/8 down, and in proportion between.
+TEST(EvaluationTerms, SparseShareGoesWithTheNumberOfPieces) {
+    struct Case {
+        int size, pieces;
+        int32_t sparse, whole;
+    };
+    for (const Case& c : {Case{8, 48, 0, 256}, Case{8, 40, 0, 256}, Case{8, 39, 8, 256}, Case{8, 24, 128, 256},
+                          Case{8, 8, 256, 256}, Case{8, 2, 256, 256}, Case{16, 104, 448, 1024}, Case{4, 8, 16, 64}}) {
+        const PhaseShare share = phaseShare(c.size, c.pieces);
+        EXPECT_EQ(share.sparse, c.sparse) << c.size << " x " << c.size << ", " << c.pieces << " pieces";
+        EXPECT_EQ(share.whole, c.whole) << c.size;
+    }
+}
+
 // A board takes the small board's weights up to its size, the large board's from its size on, and
-// in between the weights on the straight line between the two, to the nearest unit.
+// in between the weights on the straight line between the two, to the nearest unit: for a crowded
+// and for a sparse board alike.
 TEST(EvaluationTerms, WeightsGoWithTheBoardSize) {
     for (int size : {4, 7, 8, 9, 12, 15, 16}) {
         const double share = std::clamp((size - 8) / 8.0, 0.0, 1.0);
@@ -131,10 +153,15 @@ TEST(EvaluationTerms, WeightsGoWithTheBoardSize) {
             return static_cast<int32_t>(std::lround(small + (large - small) * share));
         };
         const BoardWeights& w = weightsOfBoard(size);
-        EXPECT_EQ(w.tempo, expected(TEMPO_WEIGHTS[SMALL_BOARD_WEIGHTS], TEMPO_WEIGHTS[LARGE_BOARD_WEIGHTS])) << size;
-        for (int k = 0; k < TERM_COUNT; ++k)
-            EXPECT_EQ(w.term[k], expected(TERM_WEIGHTS[SMALL_BOARD_WEIGHTS][k], TERM_WEIGHTS[LARGE_BOARD_WEIGHTS][k]))
-                << termName(k) << ", size " << size;
+        for (int phase = 0; phase < WEIGHT_PHASE_COUNT; ++phase) {
+            EXPECT_EQ(w.tempo[phase], expected(TEMPO_WEIGHTS[SMALL_BOARD_WEIGHTS][phase],
+                                               TEMPO_WEIGHTS[LARGE_BOARD_WEIGHTS][phase]))
+                << size;
+            for (int k = 0; k < TERM_COUNT; ++k)
+                EXPECT_EQ(w.term[phase][k], expected(TERM_WEIGHTS[SMALL_BOARD_WEIGHTS][phase][k],
+                                                     TERM_WEIGHTS[LARGE_BOARD_WEIGHTS][phase][k]))
+                    << termName(k) << ", size " << size << ", phase " << phase;
+        }
     }
 }
 

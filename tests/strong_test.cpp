@@ -257,7 +257,7 @@ bool opponentConnectsByCapture(const Move& m) {
 // connect at once: a search of one ply judges the position after it as it stands and plays it; with
 // quiescence the capture at its horizon is searched and the move avoided.
 TEST_F(Strong, QuiescenceSeesTheCaptureThatConnectsBeyondTheHorizon) {
-    const Game games[] = {{5, 7, {"E4-B4", "E3xC5", "C1xC5", "A3-B2", "C4-C1", "D1-D4", "A2xA4"}},
+    const Game games[] = {{6, 2, {"D5-F5", "D2-D1", "E3-C3", "D1-E1", "C2-D2", "E1-E3"}},
                           {6, 0, {"D2xB4", "E4-E2", "D5-F5", "B3-B1", "C2-D1", "E3-D2", "F5-D5", "B1-A2", "D5-B5"}},
                           {5, 8, {"C1xA3", "E3-D2", "C5-D4", "D3xA3", "E2xB5", "E4-E3", "C4-E2", "E3-C1", "A4-C4", "C1-E3",
                                   "B1xD1"}}};

@@ -22,6 +22,8 @@ std::string collectPositions(const std::string& recordText, int firstPly, std::v
             for (int k = 0; k < TERM_COUNT; ++k) p.difference[k] = sides[side].value[k] - sides[side ^ 1].value[k];
             p.result = won < 0 ? 0.5 : won == side ? 1.0 : 0.0;
             p.largeShare = static_cast<double>(largeBoardSteps(game.boardSize)) / WEIGHT_BOARD_STEPS;
+            const PhaseShare phase = phaseShare(game.boardSize, game.pieceCount[0] + game.pieceCount[1]);
+            p.sparseShare = static_cast<double>(phase.sparse) / phase.whole;
             positions.push_back(p);
         }
         redoStep();
@@ -31,32 +33,44 @@ std::string collectPositions(const std::string& recordText, int firstPly, std::v
 
 namespace {
 
-// The weights as one vector of parameters: parameter (b, k) is board b's weight of term k, and
-// (b, TERM_COUNT) its tempo. Each weighs a feature of the position: the term's difference (1 for
-// the tempo) times the board's share.
+// The weights as one vector of parameters: parameter (b, h, k) is board b's weight of term k in
+// phase h, and (b, h, TERM_COUNT) its tempo. Each weighs a feature of the position: the term's
+// difference (1 for the tempo) times the board's share and the phase's share.
 constexpr int FEATURES = TERM_COUNT + 1;
-constexpr int PARAMETERS = WEIGHT_BOARD_COUNT * FEATURES;
+constexpr int SETS = WEIGHT_BOARD_COUNT * WEIGHT_PHASE_COUNT;
+constexpr int PARAMETERS = SETS * FEATURES;
 
-inline double shareOf(const TuningPosition& p, int board) {
+inline double boardShareOf(const TuningPosition& p, int board) {
     return board == LARGE_BOARD_WEIGHTS ? p.largeShare : 1 - p.largeShare;
 }
 
+inline double phaseShareOf(const TuningPosition& p, int phase) {
+    return phase == SPARSE_WEIGHTS ? p.sparseShare : 1 - p.sparseShare;
+}
+
+// shareOf() is the share of a set of weights, set = board * WEIGHT_PHASE_COUNT + phase.
+inline double shareOf(const TuningPosition& p, int set) {
+    return boardShareOf(p, set / WEIGHT_PHASE_COUNT) * phaseShareOf(p, set % WEIGHT_PHASE_COUNT);
+}
+
 inline double featureOf(const TuningPosition& p, int parameter) {
-    const int board = parameter / FEATURES, k = parameter % FEATURES;
-    return shareOf(p, board) * (k == TERM_COUNT ? 1.0 : p.difference[k]);
+    const int k = parameter % FEATURES;
+    return shareOf(p, parameter / FEATURES) * (k == TERM_COUNT ? 1.0 : p.difference[k]);
 }
 
 double& parameterOf(Weights& w, int parameter) {
-    const int board = parameter / FEATURES, k = parameter % FEATURES;
-    return k == TERM_COUNT ? w.tempo[board] : w.term[board][k];
+    const int set = parameter / FEATURES, k = parameter % FEATURES;
+    const int board = set / WEIGHT_PHASE_COUNT, phase = set % WEIGHT_PHASE_COUNT;
+    return k == TERM_COUNT ? w.tempo[board][phase] : w.term[board][phase][k];
 }
 
 double valueOf(const TuningPosition& p, const Weights& w) {
     double v = 0;
-    for (int board = 0; board < WEIGHT_BOARD_COUNT; ++board) {
-        double sum = w.tempo[board];
-        for (int k = 0; k < TERM_COUNT; ++k) sum += w.term[board][k] * p.difference[k];
-        v += shareOf(p, board) * sum;
+    for (int set = 0; set < SETS; ++set) {
+        const int board = set / WEIGHT_PHASE_COUNT, phase = set % WEIGHT_PHASE_COUNT;
+        double sum = w.tempo[board][phase];
+        for (int k = 0; k < TERM_COUNT; ++k) sum += w.term[board][phase][k] * p.difference[k];
+        v += shareOf(p, set) * sum;
     }
     return v;
 }
@@ -89,7 +103,7 @@ double fitScale(const std::vector<TuningPosition>& positions, const Weights& wei
 
 // tuneWeights() descends with the Adam rule, each weight in units of its feature's spread, so that
 // terms of very different sizes (a count of moves, a sixteenth of a square) learn at one pace. A
-// feature that no position has (a board of no position) has no gradient and keeps its weight.
+// feature that no position has (a board or phase of no position) has no gradient and keeps its weight.
 Weights tuneWeights(const std::vector<TuningPosition>& positions, Weights start, double scale, int steps,
                     unsigned free) {
     constexpr double RATE = 0.01, DECAY = 1e-5, BETA1 = 0.9, BETA2 = 0.999, EPSILON = 1e-12;

@@ -50,21 +50,30 @@ void writeHeader(const Weights& w, const bool fitted[WEIGHT_BOARD_COUNT], size_t
                  double before, double after) {
     std::printf("// The weights of the strong player's evaluation, in evaluation units (1024 for a step of connection\n");
     std::printf("// distance) per unit of each term (strong/evaluation_terms.h), and the bonus of the side to move, on\n");
-    std::printf("// the small board and on the large one (a board between takes weights between them).\n");
+    std::printf("// the small board and on the large one (a board between takes weights between them), each for a\n");
+    std::printf("// crowded and for a sparse board (a number of pieces between takes weights between them).\n");
     std::printf("// Written by tarnwick-tune, which scripts/tune-evaluation.sh runs on the strong player's own games:\n");
     std::printf("// fitted to %zu positions of %zu games,\n", positions, games);
     std::printf("// predicting each game's result as 1 / (1 + exp(-value / %.0f)); the mean squared error of the\n", scale);
     std::printf("// prediction went from %.5f with the weights before to %.5f.\n", before, after);
     std::printf("#pragma once\n\n#include <cstdint>\n\n#include \"strong/evaluation_terms.h\"\n\n");
-    std::printf("constexpr int32_t TEMPO_WEIGHTS[WEIGHT_BOARD_COUNT] = {%ld, %ld};\n",
-                std::lround(w.tempo[SMALL_BOARD_WEIGHTS]), std::lround(w.tempo[LARGE_BOARD_WEIGHTS]));
-    std::printf("constexpr int32_t TERM_WEIGHTS[WEIGHT_BOARD_COUNT][TERM_COUNT] = {\n");
+    std::printf("constexpr int32_t TEMPO_WEIGHTS[WEIGHT_BOARD_COUNT][WEIGHT_PHASE_COUNT] = {{%ld, %ld}, {%ld, %ld}};\n",
+                std::lround(w.tempo[SMALL_BOARD_WEIGHTS][CROWDED_WEIGHTS]),
+                std::lround(w.tempo[SMALL_BOARD_WEIGHTS][SPARSE_WEIGHTS]),
+                std::lround(w.tempo[LARGE_BOARD_WEIGHTS][CROWDED_WEIGHTS]),
+                std::lround(w.tempo[LARGE_BOARD_WEIGHTS][SPARSE_WEIGHTS]));
+    std::printf("constexpr int32_t TERM_WEIGHTS[WEIGHT_BOARD_COUNT][WEIGHT_PHASE_COUNT][TERM_COUNT] = {\n");
     const int sizes[WEIGHT_BOARD_COUNT] = {SMALL_WEIGHT_BOARD, LARGE_WEIGHT_BOARD};
+    const char* const phases[WEIGHT_PHASE_COUNT] = {"crowded", "sparse"};
     for (int board = 0; board < WEIGHT_BOARD_COUNT; ++board) {
         std::printf("    {  // %d x %d: %s\n", sizes[board], sizes[board],
                     fitted[board] ? "fitted" : "kept as they were, as no position was on a board that weighs them");
-        for (int k = 0; k < TERM_COUNT; ++k)
-            std::printf("        %ld,  // %s\n", std::lround(w.term[board][k]), termName(k));
+        for (int phase = 0; phase < WEIGHT_PHASE_COUNT; ++phase) {
+            std::printf("        {  // %s\n", phases[phase]);
+            for (int k = 0; k < TERM_COUNT; ++k)
+                std::printf("            %ld,  // %s\n", std::lround(w.term[board][phase][k]), termName(k));
+            std::printf("        },\n");
+        }
         std::printf("    },\n");
     }
     std::printf("};\n");
@@ -116,10 +125,11 @@ int main(int argc, char** argv) {
         }
     }
     Weights start{};
-    for (int board = 0; board < WEIGHT_BOARD_COUNT; ++board) {
-        start.tempo[board] = TEMPO_WEIGHTS[board];
-        for (int k = 0; k < TERM_COUNT; ++k) start.term[board][k] = TERM_WEIGHTS[board][k];
-    }
+    for (int board = 0; board < WEIGHT_BOARD_COUNT; ++board)
+        for (int phase = 0; phase < WEIGHT_PHASE_COUNT; ++phase) {
+            start.tempo[board][phase] = TEMPO_WEIGHTS[board][phase];
+            for (int k = 0; k < TERM_COUNT; ++k) start.term[board][phase][k] = TERM_WEIGHTS[board][phase][k];
+        }
     const double scale = fixedScale > 0 ? static_cast<double>(fixedScale) : fitScale(positions, start);
     const double before = predictionError(positions, start, scale);
     const Weights tuned = tuneWeights(positions, start, scale, steps, free);

@@ -5,6 +5,6 @@ set -u
 # alters it must say so and update this value. The classic player's bench is in test_bench.sh.
 source "$(dirname "$0")/lib.sh"
 
-check_bench "strong bench" "$("$CLI" --engine strong bench)" "Total nodes" 2112140 nodes "Nodes per second" \
-  'size 8 setup 3 depth 11 moves "F1-D3 H7-H1 C8-C6 A2-C4": bestmove C1xC4 score 10837 nodes 237773'
+check_bench "strong bench" "$("$CLI" --engine strong bench)" "Total nodes" 2018405 nodes "Nodes per second" \
+  'size 8 setup 3 depth 11 moves "F1-D3 H7-H1 C8-C6 A2-C4": bestmove C1xC4 score 11718 nodes 249683'
 finish

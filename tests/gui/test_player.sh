@@ -8,7 +8,7 @@
 source "$(dirname "$0")/lib.sh"
 gui_init "$1" "$2"
 CLI=$GUI_BUILD/tarnwick-cli
-moves="B1-B3 H7-G6"
+moves="B1-B3 A2-C2"
 
 # think WINDOW MOVES EXPECTED WHAT: Ctrl+T, then the position after MOVES EXPECTED.
 think() {
