@@ -52,13 +52,13 @@ int32_t strongEvaluation() {
     measureSides(WEIGHTED_TERMS, sides);
     const SideTerms &mine = sides[q], &theirs = sides[q ^ 1];
     const BoardWeights& weights = weightsBySize.of[game.boardSize];
-    int64_t value[WEIGHT_PHASE_COUNT];
-    for (int phase = 0; phase < WEIGHT_PHASE_COUNT; ++phase) {
-        value[phase] = weights.tempo[phase];
-        for (int k = 0; k < TERM_COUNT; ++k) value[phase] += weights.term[phase][k] * (mine.value[k] - theirs.value[k]);
+    int64_t crowded = weights.tempo[CROWDED_WEIGHTS], sparse = weights.tempo[SPARSE_WEIGHTS];
+    for (int k = 0; k < TERM_COUNT; ++k) {
+        const int32_t difference = mine.value[k] - theirs.value[k];
+        crowded += weights.term[CROWDED_WEIGHTS][k] * difference;
+        sparse += weights.term[SPARSE_WEIGHTS][k] * difference;
     }
     // Where the two sets are equal (the large board's), the mix is that value exactly.
     const PhaseShare share = phaseShare(game.boardSize, game.pieceCount[0] + game.pieceCount[1]);
-    return static_cast<int32_t>(
-        (value[CROWDED_WEIGHTS] * (share.whole - share.sparse) + value[SPARSE_WEIGHTS] * share.sparse) / share.whole);
+    return static_cast<int32_t>((crowded * (share.whole - share.sparse) + sparse * share.sparse) / share.whole);
 }

@@ -54,8 +54,9 @@ TEST(Tuning, WeightsFollowTheTermThatDecidesTheResults) {
     const double before = predictionError(positions, start, scale);
     const Weights tuned = tuneWeights(positions, start, scale, 500, ~0u);
     EXPECT_LT(predictionError(positions, tuned, scale), before / 2);
-    EXPECT_GT(tuned.term[SMALL_BOARD_WEIGHTS][CROWDED_WEIGHTS][TERM_MOVES], 5.0);
-    EXPECT_LT(std::abs(tuned.term[SMALL_BOARD_WEIGHTS][CROWDED_WEIGHTS][TERM_AREA]), tuned.term[SMALL_BOARD_WEIGHTS][CROWDED_WEIGHTS][TERM_MOVES] / 10);
+    const double* fitted = tuned.term[SMALL_BOARD_WEIGHTS][CROWDED_WEIGHTS];
+    EXPECT_GT(fitted[TERM_MOVES], 5.0);
+    EXPECT_LT(std::abs(fitted[TERM_AREA]), fitted[TERM_MOVES] / 10);
     // No position lies on the large board or on a sparse one: their weights stay as they were.
     EXPECT_EQ(tuned.term[LARGE_BOARD_WEIGHTS][CROWDED_WEIGHTS][TERM_MOVES], 0.0);
     EXPECT_EQ(tuned.term[SMALL_BOARD_WEIGHTS][SPARSE_WEIGHTS][TERM_MOVES], 0.0);
